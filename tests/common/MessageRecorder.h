@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/widgets/Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QList>
 #include <QStringList>
