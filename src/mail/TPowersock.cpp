@@ -1,6 +1,8 @@
 #include "TPowersock.h"
 
 #include "HandlerError.h"
+#include "SmtpReply.h"
+#include "SocketErrorText.h"
 #include "SocketTransport.h"
 #include "TThreadTimer.h"
 #include "TcpTransport.h"
@@ -10,72 +12,13 @@
 #include <QHostAddress>
 #include <QIODevice>
 
-#include <algorithm>
-#include <iterator>
+#include <utility>
 
 namespace corvella::mail {
 
 namespace {
 
 int g_socketUsers = 0;
-
-struct ErrorRow {
-    int code;
-    const char16_t* text;
-};
-
-constexpr ErrorRow g_errorTable[] = {
-    {10004, u"Interrupted system call"},
-    {10009, u"Bad file number"},
-    {10013, u"Permission denied"},
-    {10014, u"Bad address"},
-    {10022, u"Invalid argument"},
-    {10024, u"Too many open files"},
-    {10035, u"Operation would block"},
-    {10036, u"Operation now in progress"},
-    {10037, u"Operation already in progress"},
-    {10038, u"Socket operation on non-socket"},
-    {10039, u"Destination address required"},
-    {10040, u"Message too long"},
-    {10041, u"Wrong protocol type for socket"},
-    {10042, u"Bad protocol option"},
-    {10043, u"Protocol not supported"},
-    {10044, u"Socket type not supported"},
-    {10045, u"Operation not supported on socket"},
-    {10046, u"Protocol family not supported"},
-    {10047, u"Address family not supported by protocol family"},
-    {10048, u"Address already in use"},
-    {10049, u"Can't assign requested address"},
-    {10050, u"Network is down"},
-    {10051, u"Network is unreachable"},
-    {10052, u"Network dropped connection or reset"},
-    {10053, u"Software caused connection abort"},
-    {10054, u"Connection reset by peer"},
-    {10055, u"No buffer space available"},
-    {10056, u"Socket is already connected"},
-    {10057, u"Socket is not connected"},
-    {10058, u"Can't send after socket shutdown"},
-    {10059, u"Too many references, can't splice"},
-    {10060, u"Connection timed out"},
-    {10061, u"Connection refused"},
-    {10062, u"Too many levels of symbolic links"},
-    {10063, u"File name too long"},
-    {10064, u"Host is down"},
-    {10065, u"No route to Host"},
-    {10066, u"Directory not empty"},
-    {10067, u"Too many processes"},
-    {10068, u"Too many users"},
-    {10069, u"Disc quota exceeded"},
-    {10070, u"Stale NFS file handle"},
-    {10071, u"Too many levels of remote in path"},
-    {10091, u"Network subsystem is unavailable"},
-    {10092, u"Incompatible version of WINSOCK.DLL"},
-    {10093, u"Successful WSAStartup not yet performed"},
-    {11001, u"Host not found"},
-    {11002, u"Non-Authoritative Host not found"},
-    {11003, u"Non-Recoverable error: FORMERR, REFUSED, NOTIMP"},
-    {11004, u"Valid name, no data record of requested type"},
-};
 
 constexpr int NotConnected = 10057;
 
@@ -540,15 +483,7 @@ void TPowersock::TakeReply(const QString& reply)
     if (reply.isEmpty())
         return;
     StatusMessage(1, reply);
-    int digits = 0;
-    while (digits < reply.size() && digits < 10 && reply.at(digits) >= u'0' && reply.at(digits) <= u'9')
-        ++digits;
-    if (digits == 0)
-        return;
-    bool ok = false;
-    const int value = reply.left(digits).toInt(&ok);
-    // A number beyond 16 bits is no reply code; wrapping it could turn it into a success.
-    m_replyCode = ok && value <= 32767 ? value : 0;
+    m_replyCode = replyCode(reply);
 }
 
 QString TPowersock::Transaction(const QString& command)
@@ -607,16 +542,7 @@ void TPowersock::SendStream(QIODevice& stream)
 QString TPowersock::LookupErrorMessage(int code)
 {
     StatusMessage(8, u"Looking Up Error Message"_qs);
-    return ErrorText(code);
-}
-
-QString TPowersock::ErrorText(int code)
-{
-    const auto row = std::find_if(std::begin(g_errorTable), std::end(g_errorTable),
-                                  [code](const ErrorRow& entry) { return entry.code == code; });
-    if (row == std::end(g_errorTable))
-        return u"Unknown Error No. "_qs + QString::number(code);
-    return QString::number(code) + u':' + QString::fromUtf16(row->text);
+    return socketErrorText(code);
 }
 
 } // namespace corvella::mail
