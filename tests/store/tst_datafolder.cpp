@@ -1,3 +1,6 @@
+#include "ContactFileFixture.h"
+#include "ErrorOf.h"
+#include "store/ConnectionString.h"
 #include "store/DataFolder.h"
 
 #include <QDir>
@@ -13,6 +16,8 @@ private slots:
     void initTestCase();
     void programFolderOrUsersFolder_data();
     void programFolderOrUsersFolder();
+    void settingsFileNamesTheDatabase_data();
+    void settingsFileNamesTheDatabase();
 
 private:
     QTemporaryDir m_dir;
@@ -60,6 +65,49 @@ void DataFolderTest::programFolderOrUsersFolder()
     const QString folder = m_dir.filePath(programFolder);
     const QString expected = besideProgram ? QDir(folder).absolutePath() + u'/' : store::userDataFolder();
     QCOMPARE(store::dataFolderFor(folder, writable), expected);
+}
+
+void DataFolderTest::settingsFileNamesTheDatabase_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of VT/database.conf beside the contact file; null for no file
+    QTest::addColumn<QString>("address");    // the database used, or empty for the contact file
+    QTest::addColumn<QString>("error");
+    const QString address = u"postgresql://ofis@db.example:5433/kisiler"_qs;
+    QTest::newRow("no settings file") << QByteArray() << QString() << QString();
+    QTest::newRow("the address") << QByteArray("postgresql://ofis@db.example:5433/kisiler\n") << address << QString();
+    QTest::newRow("comments and blank lines")
+        << QByteArray("# the office server\r\n\r\n  postgresql://ofis@db.example:5433/kisiler  \r\n") << address
+        << QString();
+    QTest::newRow("a password") << QByteArray("postgresql://ofis:gizli@db.example/kisiler\n") << QString()
+                                << u"holds a password"_qs;
+    QTest::newRow("two addresses") << QByteArray("postgresql://a@h/x\npostgresql://b@h/y\n") << QString()
+                                   << u"one line with the database's address"_qs;
+    QTest::newRow("a file path") << QByteArray("/srv/Dorlune.mdb\n") << QString()
+                                 << u"one line with the database's address"_qs;
+    QTest::newRow("empty") << QByteArray("") << QString() << u"one line with the database's address"_qs;
+}
+
+void DataFolderTest::settingsFileNamesTheDatabase()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, address);
+    QFETCH(QString, error);
+    test::ContactFileFixture fixture;
+    const QString contactFile = store::ContactConnectionString();
+    if (!content.isNull()) {
+        QFile file(fixture.folder() + QString::fromLatin1(store::DatabaseSettingsName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    if (!error.isEmpty()) {
+        const QString message = test::errorOf([] { store::ContactConnectionString(); });
+        QVERIFY2(message.contains(error) && message.contains(u"database.conf"_qs), qPrintable(message));
+        QVERIFY(!message.contains(u"gizli"_qs)); // a refusal does not repeat the password
+        return;
+    }
+    QCOMPARE(store::configuredDatabase(), address);
+    QCOMPARE(store::ContactConnectionString(),
+             address.isEmpty() ? contactFile : store::MakeConnectionString(QString(), address));
 }
 
 QTEST_GUILESS_MAIN(DataFolderTest)
